@@ -1,0 +1,117 @@
+#include "common/InstallFixture.h"
+#include "common/PgServer.h"
+#include "core/Database.h"
+#include "core/Dialect.h"
+#include "core/SqlHelpers.h"
+
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+// The data setting as a server address: read without a server, and refused before anything is sent.
+class tst_ServerAddress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("parts"); // host|port|user|database|options, or the reason's end when refused
+        QTest::newRow("full") << u"postgresql://harbour@db.example.org:5433/marina"_s
+                              << u"db.example.org|5433|harbour|marina|"_s;
+        QTest::newRow("short scheme, no user or port") << u"postgres://db/harbour"_s << u"db|-1||harbour|"_s;
+        QTest::newRow("IPv6") << u"postgresql://[::1]:5432/harbour"_s << u"::1|5432||harbour|"_s;
+        QTest::newRow("socket folder and port as options")
+            << u"postgresql://zem@/harbour?host=/run/postgresql&port=6000"_s << u"/run/postgresql|6000|zem|harbour|"_s;
+        QTest::newRow("escaped names, further options")
+            << u"postgresql://j%40smith@h/my%20harbour?sslmode=require&application_name=desk"_s
+            << u"h|-1|j@smith|my harbour|sslmode=require;application_name=desk"_s;
+        QTest::newRow("a file") << u"/srv/harbour/DB.sqlite"_s << u"it must start with postgresql://."_s;
+        QTest::newRow("no database") << u"postgresql://db.example.org"_s << u"as in postgresql://user@host/harbour."_s;
+        QTest::newRow("empty database") << u"postgresql://db/"_s << u"as in postgresql://user@host/harbour."_s;
+        QTest::newRow("two path parts") << u"postgresql://db/a/b"_s << u"as in postgresql://user@host/harbour."_s;
+        QTest::newRow("port 0") << u"postgresql://db:0/h"_s << u"from 1 to 65535."_s;
+        QTest::newRow("port too high") << u"postgresql://db:65536/h"_s << u"from 1 to 65535."_s;
+        QTest::newRow("port in the options") << u"postgresql://db/h?port=x"_s << u"from 1 to 65535."_s;
+        QTest::newRow("several hosts") << u"postgresql://a,b/h"_s << u"only one host can be named."_s;
+        QTest::newRow("open bracket") << u"postgresql://[::1/h"_s << u"the host cannot be read."_s;
+        QTest::newRow("password") << u"postgresql://zem:s3cret@db/h"_s << u"put it in the .pgpass file."_s;
+        QTest::newRow("password holding @") << u"postgresql://zem:s3cret@x@db/h"_s << u"put it in the .pgpass file."_s;
+        QTest::newRow("password option") << u"postgresql://db/h?sslmode=disable&password=s3cret"_s
+                                         << u"put it in the .pgpass file."_s;
+        // A ';' would end the option in the driver's list and start one of the address's choosing.
+        QTest::newRow("option with ;") << u"postgresql://db/h?options=a;sslmode=disable"_s
+                                       << u"the option options cannot be read."_s;
+    }
+    void parse()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, parts);
+        QString error;
+        const auto address = ParseServerAddress(uri, &error);
+        if (!parts.contains(u'|')) {
+            QVERIFY(!address);
+            QVERIFY2(error.endsWith(parts), qPrintable(error));
+            // The reason is written to message.log: a password never is.
+            QVERIFY2(!error.contains(u"s3cret"_s), qPrintable(error));
+            return;
+        }
+        QVERIFY2(address, qPrintable(error));
+        QCOMPARE(QStringList({address->host, QString::number(address->port), address->user, address->database,
+                              address->options})
+                     .join(u'|'),
+                 parts);
+    }
+
+    void openRefusesAPasswordBeforeConnecting()
+    {
+        QString error;
+        QVERIFY(!Database::Open(u"postgresql://zem:s3cret@db.invalid/harbour"_s, u"probe"_s, 500, &error));
+        QVERIFY2(error.contains(u"a password does not belong in the settings"_s) && !error.contains(u"s3cret"_s),
+                 qPrintable(error));
+        QVERIFY(!QSqlDatabase::contains(u"probe"_s));
+    }
+};
+
+ZEM_TEST(tst_ServerAddress)
+
+// Making the schema on a server: only into a database that holds nothing yet.
+class tst_ServerCreate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesADatabaseThatHoldsATable()
+    {
+        QString error;
+        const QString uri = PgServer::NewDatabase(&error);
+        QVERIFY2(!uri.isEmpty(), qPrintable(error));
+        const auto dropAtEnd = qScopeGuard([&] { PgServer::DropDatabase(uri); });
+        const auto address = ParseServerAddress(uri);
+        QVERIFY(address);
+        QStringList tables;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"other-program"_s);
+            db.setHostName(address->host);
+            db.setPort(address->port);
+            db.setUserName(address->user);
+            db.setDatabaseName(address->database);
+            QVERIFY(db.open());
+            // Another program's table: left alone, and nothing of ours is added beside it.
+            QVERIFY(QSqlQuery(db).exec(u"CREATE TABLE notes (line TEXT)"_s));
+            QVERIFY(QSqlQuery(db).exec(u"INSERT INTO notes VALUES ('kept')"_s));
+            QVERIFY(!Database::CreateDatabase(uri, &error));
+            QVERIFY2(error.contains(u"already holds tables; it was left as it is."_s), qPrintable(error));
+            QSqlQuery q(db);
+            QVERIFY(Sql::Exec(q, Dialect::Of(db).TablesSql()));
+            while (q.next())
+                tables << q.value(0).toString();
+            QCOMPARE(Sql::Scalar(db, u"SELECT line FROM notes"_s).value_or(QVariant()).toString(), u"kept"_s);
+        }
+        QSqlDatabase::removeDatabase(u"other-program"_s);
+        QCOMPARE(tables, QStringList{u"notes"_s});
+    }
+};
+
+ZEM_TEST_POSTGRESQL_ONLY(tst_ServerCreate)
+#include "tst_ServerAddress.moc"
