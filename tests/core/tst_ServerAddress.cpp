@@ -48,7 +48,7 @@ private slots:
         QFETCH(QString, uri);
         QFETCH(QString, parts);
         QString error;
-        const auto address = ParseServerAddress(uri, &error);
+        const auto address = parseServerAddress(uri, &error);
         if (!parts.contains(u'|')) {
             QVERIFY(!address);
             QVERIFY2(error.endsWith(parts), qPrintable(error));
@@ -66,7 +66,7 @@ private slots:
     void openRefusesAPasswordBeforeConnecting()
     {
         QString error;
-        QVERIFY(!Database::Open(u"postgresql://zem:s3cret@db.invalid/harbour"_s, u"probe"_s, 500, &error));
+        QVERIFY(!Database::open(u"postgresql://zem:s3cret@db.invalid/harbour"_s, u"probe"_s, 500, &error));
         QVERIFY2(error.contains(u"a password does not belong in the settings"_s) && !error.contains(u"s3cret"_s),
                  qPrintable(error));
         QVERIFY(!QSqlDatabase::contains(u"probe"_s));
@@ -84,10 +84,10 @@ private slots:
     void refusesADatabaseThatHoldsATable()
     {
         QString error;
-        const QString uri = PgServer::NewDatabase(&error);
+        const QString uri = PgServer::newDatabase(&error);
         QVERIFY2(!uri.isEmpty(), qPrintable(error));
-        const auto dropAtEnd = qScopeGuard([&] { PgServer::DropDatabase(uri); });
-        const auto address = ParseServerAddress(uri);
+        const auto dropAtEnd = qScopeGuard([&] { PgServer::dropDatabase(uri); });
+        const auto address = parseServerAddress(uri);
         QVERIFY(address);
         QStringList tables;
         {
@@ -100,13 +100,13 @@ private slots:
             // Another program's table: left alone, and nothing of ours is added beside it.
             QVERIFY(QSqlQuery(db).exec(u"CREATE TABLE notes (line TEXT)"_s));
             QVERIFY(QSqlQuery(db).exec(u"INSERT INTO notes VALUES ('kept')"_s));
-            QVERIFY(!Database::CreateDatabase(uri, &error));
+            QVERIFY(!Database::createDatabase(uri, &error));
             QVERIFY2(error.contains(u"already holds tables; it was left as it is."_s), qPrintable(error));
             QSqlQuery q(db);
-            QVERIFY(Sql::Exec(q, Dialect::Of(db).TablesSql()));
+            QVERIFY(Sql::exec(q, Dialect::of(db).tablesSql()));
             while (q.next())
                 tables << q.value(0).toString();
-            QCOMPARE(Sql::Scalar(db, u"SELECT line FROM notes"_s).value_or(QVariant()).toString(), u"kept"_s);
+            QCOMPARE(Sql::scalar(db, u"SELECT line FROM notes"_s).value_or(QVariant()).toString(), u"kept"_s);
         }
         QSqlDatabase::removeDatabase(u"other-program"_s);
         QCOMPARE(tables, QStringList{u"notes"_s});
