@@ -47,8 +47,8 @@ private slots:
     {
         QFETCH(QString, uri);
         QFETCH(QString, parts);
-        QString error;
-        const auto address = parseServerAddress(uri, &error);
+        const auto address = parseServerAddress(uri);
+        const QString error = address.error();
         if (!parts.contains(u'|')) {
             QVERIFY(!address);
             QVERIFY2(error.endsWith(parts), qPrintable(error));
@@ -65,8 +65,7 @@ private slots:
 
     void openRefusesAPasswordBeforeConnecting()
     {
-        QString error;
-        QVERIFY(!Database::open(u"postgresql://zem:s3cret@db.invalid/harbour"_s, u"probe"_s, 500, &error));
+        const QString error = Database::open(u"postgresql://zem:s3cret@db.invalid/harbour"_s, u"probe"_s).error();
         QVERIFY2(error.contains(u"a password does not belong in the settings"_s) && !error.contains(u"s3cret"_s),
                  qPrintable(error));
         QVERIFY(!QSqlDatabase::contains(u"probe"_s));
@@ -100,8 +99,8 @@ private slots:
             // Another program's table: left alone, and nothing of ours is added beside it.
             QVERIFY(QSqlQuery(db).exec(u"CREATE TABLE notes (line TEXT)"_s));
             QVERIFY(QSqlQuery(db).exec(u"INSERT INTO notes VALUES ('kept')"_s));
-            QVERIFY(!Database::createDatabase(uri, &error));
-            QVERIFY2(error.contains(u"already holds tables; it was left as it is."_s), qPrintable(error));
+            const QString refusal = Database::createDatabase(uri).error();
+            QVERIFY2(refusal.contains(u"already holds tables; it was left as it is."_s), qPrintable(refusal));
             QSqlQuery q(db);
             QVERIFY(Sql::exec(q, Dialect::of(db).tablesSql()));
             while (q.next())
